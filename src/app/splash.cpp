@@ -37,7 +37,9 @@ class SplashTimer : public Control {
 void AddSplash(Context& app) {
   app.runtime.Create<Inicializar_Vbles>(app);
   app.runtime.Create<SplashTimer>(app.runtime);
-  app.runtime.Create<Control>(Point{320, 500}, Image::spr_portada);
+  for (const Image image : {Image::spr_portada_marca, Image::spr_portada_nombre}) {
+    app.runtime.Create<Control>(Point{320, 500}, image);
+  }
 }
 
 }  // namespace posiciones
