@@ -71,6 +71,22 @@ TEST_F(Notebook, PickingANoteLeavesTheKeysBeneathTheListAlone) {
   EXPECT_EQ(Stored("posiciones ob.ini"), "[22a]\nposiciones=1\n");
 }
 
+TEST_F(Notebook, AFingerLeftBehindByAListOrAScreenSwitchesNoKey) {
+  const auto lift_in_turn = [&](Point first, Point second) {
+    Press(first, 1);
+    Press(second, 2);
+    Lift(first, 1);
+    Frames(2);
+    Lift(second, 2);
+    Frames(2);
+  };
+  Tap(MenuRow(Instrument::oboe));
+  lift_in_turn(Slot(0), kFingerHole[Instrument::oboe]);
+  Tap(kNoteField);
+  lift_in_turn(NoteRow(11), {368, 604});
+  EXPECT_THAT(Files(), ElementsAre("posiciones n ob.ini"));
+}
+
 TEST_F(Notebook, TheListsOpenAndCloseApartAndOnlyARowStores) {
   OpenPage(Instrument::flauta, 0);
   Tap(kNoteField);

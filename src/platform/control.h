@@ -48,7 +48,8 @@ class Control {
   virtual void OnDraw(Picture& picture) const;
   virtual void OnDrawGui(Picture& /*picture*/) const {}
 
-  // Whether a tap on this control is kept from the controls beneath it.
+  // Whether a touch on this control is kept from the controls beneath it, even if it has moved
+  // away by the time the finger is lifted.
   virtual bool Covers() const { return false; }
 
   bool IsAt(Point point) const;

@@ -15,7 +15,7 @@ Picture Runtime::RunFrame(std::span<const Touch> touches) {
   zones_.Update(touches);
   ForEachControl([](Control& control) { control.OnFrame(); });
   DeliverTaps(touches);
-  ForEachControl([](Control& control) { control.JumpTo(control.position_ + control.velocity_); });
+  ForEachControl([](Control& control) { control.JumpTo(control.position() + control.velocity_); });
   ForEachControl([](Control& control) { control.OnEndOfFrame(); });
 
   Picture picture;
@@ -30,21 +30,27 @@ Picture Runtime::RunFrame(std::span<const Touch> touches) {
 void Runtime::DeliverTaps(std::span<const Touch> touches) {
   for (const Touch& touch : touches) {
     if (touch.phase == Touch::Phase::kDown) {
-      fingers_down_.insert(touch.finger);
+      fingers_down_[touch.finger] = IsCovered(touch.at);
     } else if (touch.phase == Touch::Phase::kCancel) {
       fingers_down_.clear();
-    } else if (fingers_down_.erase(touch.finger) > 0) {
-      Tap(touch.at);
+    } else if (const auto finger = fingers_down_.extract(touch.finger)) {
+      Tap(touch.at, finger.mapped());
     }
   }
 }
 
+bool Runtime::IsCovered(Point point) const {
+  return std::ranges::any_of(controls_, [point](const auto& control) {
+    return control->Covers() && control->IsAt(point);
+  });
+}
+
 // Front to back, so a control that the tap creates does not receive it.
-void Runtime::Tap(Point point) {
+void Runtime::Tap(Point point, bool began_on_cover) {
   for (std::size_t i = controls_.size(); i-- > 0;) {
     Control& control = *controls_[i];
     if (control.destroyed_ || !control.IsAt(point)) continue;
-    control.OnTap();
+    if (control.Covers() || !began_on_cover) control.OnTap();
     if (control.Covers()) return;
   }
 }
@@ -52,6 +58,7 @@ void Runtime::Tap(Point point) {
 void Runtime::Enter(Screen screen) {
   controls_.clear();
   zones_ = {};
+  fingers_down_.clear();
   screen_ = screen;
   next_screen_.reset();
   populate_(screen);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -37,6 +37,7 @@ class Runtime {
 
   Screen screen() const { return screen_; }
   // Takes effect when the frame is over: the controls and zones go, and the new ones are created.
+  // A finger that is still down was meant for the old screen, and does nothing on the new one.
   void GoTo(Screen screen) { next_screen_ = screen; }
   void GoToNext() { GoTo(static_cast<Screen>(static_cast<int>(screen_) + 1)); }
 
@@ -62,13 +63,14 @@ class Runtime {
   template <typename Handler>
   void ForEachControl(Handler handler);
   void DeliverTaps(std::span<const Touch> touches);
-  void Tap(Point point);
+  bool IsCovered(Point point) const;
+  void Tap(Point point, bool began_on_cover);
   void Enter(Screen screen);
 
   std::function<void(Screen)> populate_;
   std::vector<std::unique_ptr<Control>> controls_;  // Back to front.
   Zones zones_;
-  std::set<Finger> fingers_down_;
+  std::map<Finger, bool> fingers_down_;  // With whether each came down on a covering control.
   Screen screen_{};
   std::optional<Screen> next_screen_;
   bool ended_ = false;
