@@ -9,9 +9,22 @@ using namespace std::string_view_literals;
 
 TEST(IniDocument, ReadsOnlyFiniteNumbers) {
   const std::pair<std::string, std::optional<double>> cases[] = {
-      {"1", 1},    {"\"1.000000\"", 1}, {" -0.5 \r", -0.5}, {"+2", 2},   {"1e1", 10},
-      {"", {}},    {"\"\"", {}},        {"1,5", {}},        {"1x", {}},  {"+-1", {}},
-      {"nan", {}}, {"inf", {}},         {"1e999", {}},      {"\"1", {}},
+      {"1", 1},
+      {"1 ; mine", 1},
+      {"\"1\"\t; \"mine\"", 1},
+      {"\"1.000000\"", 1},
+      {" -0.5 \r", -0.5},
+      {"+2", 2},
+      {"1e1", 10},
+      {"", {}},
+      {"\"\"", {}},
+      {"1,5", {}},
+      {"1x", {}},
+      {"+-1", {}},
+      {"nan", {}},
+      {"inf", {}},
+      {"1e999", {}},
+      {"\"1", {}},
   };
   for (const auto& [text, number] : cases) {
     EXPECT_EQ(IniDocument("[s]\nk=" + text).Number("s", "k"), number) << text;
@@ -32,7 +45,7 @@ TEST(IniDocument, FindsAnEntryByItsExactNames) {
 
 TEST(IniDocument, ValuesReadBackExactly) {
   IniDocument document;
-  for (const std::string_view value : {""sv, "  A, B  "sv, R"("quoted")"sv, "a=b ; #c"sv,
+  for (const std::string_view value : {""sv, "  A, B  "sv, R"(" ; "quoted")"sv, "a=b ; #c"sv,
                                        "\n[s]\r\nk=1"sv, R"(\n\)"sv, "\xff\0\xfe"sv}) {
     document.Set("s", "k", IniDocument::Literal(value));
     EXPECT_EQ(IniDocument(document.text()).String("s", "k"), value);
@@ -49,6 +62,7 @@ TEST(IniDocument, AChangeLeavesEveryOtherByteAlone) {
       {"; mine\n[5b]\n posiciones = 7 \n?!\nx=y", "; mine\n[5b]\n posiciones = 1 \n?!\nx=y"},
       {"[5b]\nx=y\n\n; next\n[6b]\n", "[5b]\nx=y\nposiciones=1\n\n; next\n[6b]\n"},
       {"[5b]\nposiciones=\n", "[5b]\nposiciones=1\n"},
+      {"[5b]\nposiciones=0 ; mine\n", "[5b]\nposiciones=1 ; mine\n"},
       {"[5b]", "[5b]\nposiciones=1\n"},
       {"\xEF\xBB\xBF[0]\r\nx=y", "\xEF\xBB\xBF[0]\r\nx=y\r\n[5b]\r\nposiciones=1\r\n"},
   };

@@ -115,6 +115,14 @@ TEST_F(IniStorageTest, AnUnreadableFileIsKeptAndGetsTheChangeOnceItCanBeRead) {
   EXPECT_EQ(ReadBytes(path_), kNew);
 }
 
+TEST_F(IniStorageTest, ASaveGoesThroughALink) {
+  const TemporaryFolder elsewhere;
+  WriteBytes(elsewhere / "real.ini", kOld);
+  std::filesystem::create_symlink(elsewhere / "real.ini", path_);
+  Write();
+  EXPECT_EQ(ReadBytes(elsewhere / "real.ini"), kNew);
+}
+
 TEST_F(IniStorageTest, APipeInAFilesPlaceNeitherHangsNorIsReplaced) {
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
   Write();

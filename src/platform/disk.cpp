@@ -22,6 +22,12 @@ std::chrono::nanoseconds SinceEpoch(const timespec& time) {
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+std::filesystem::path FollowLinks(const std::filesystem::path& path) {
+  std::error_code missing;
+  const std::filesystem::path target = std::filesystem::canonical(path, missing);
+  return missing ? path : target;
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int file) : file_(file) {}
@@ -71,7 +77,8 @@ std::error_code Disk::ReadFile(const std::filesystem::path& path, std::string& c
   return {};
 }
 
-std::error_code Disk::ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
+std::error_code Disk::ReplaceFile(const std::filesystem::path& name, std::string_view contents) {
+  const std::filesystem::path path = FollowLinks(name);
   const Descriptor folder(Open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY, 0));
   if (folder.get() < 0) return LastError();
   // Two copies of the app take turns at the temporary file. Where there are no locks, save anyway.

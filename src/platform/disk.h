@@ -28,8 +28,9 @@ class Disk {
   std::error_code ReadFile(const std::filesystem::path& path, std::string& contents);
 
   // On success `contents` is on the disk. A failure, or a kill at any moment, leaves the whole old
-  // file or the whole new one; a kill may also leave `path`.tmp, which the next call clears away.
-  std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+  // file or the whole new one; a kill may also leave `name`.tmp, which the next call clears away.
+  // If `name` is a link, the file that it leads to is replaced.
+  std::error_code ReplaceFile(const std::filesystem::path& name, std::string_view contents);
 
  protected:
   // The system calls of the same names. A test overrides them to make any step fail.

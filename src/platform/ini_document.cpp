@@ -13,13 +13,25 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr auto kNone = std::string_view::npos;
 
 // Between quotes, a backslash and the letter of kEscapes stand for the character of kEscaped.
-constexpr std::string_view kEscaped = "\\\n\r";
-constexpr std::string_view kEscapes = "\\nr";
+constexpr std::string_view kEscaped = "\\\"\n\r";
+constexpr std::string_view kEscapes = "\\\"nr";
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
   return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+// What stands behind an entry's '=', less a comment: a blank and a ';' outside quotes begin one.
+std::string_view LiteralIn(std::string_view rest) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '"') quoted = !quoted;
+    if (quoted && rest[i] == '\\') ++i;
+    if (!quoted && (rest.substr(i, 2) == " ;" || rest.substr(i, 2) == "\t;"))
+      return Trim(rest.substr(0, i));
+  }
+  return Trim(rest);
 }
 
 std::string ValueOf(std::string_view literal) {
@@ -101,7 +113,7 @@ void IniDocument::Index() {
       section = close == kNone ? nullptr : &sections_[std::string(Trim(line.substr(1, close - 1)))];
       if (section) section->end = end;
     } else if (section && equals != kNone && !line.starts_with(';') && !line.starts_with('#')) {
-      const std::string_view literal = Trim(line.substr(equals + 1));
+      const std::string_view literal = LiteralIn(line.substr(equals + 1));
       const auto literal_start = static_cast<std::size_t>(literal.data() - text.data());
       section->entries.emplace(Trim(line.substr(0, equals)),
                                Entry{literal_start, literal.size(), ValueOf(literal)});
