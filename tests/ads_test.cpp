@@ -25,8 +25,12 @@ TEST_F(Notebook, OneBannerStaysAtTheBottomCentre) {
 TEST_F(Notebook, TheInterstitialShowsOnceAndKeepsEveryTouchFromTheApp) {
   Tap(kInfo);
   Press(Link(0), 1);  // Down before it shows.
+  Press(kBack, 3);
   Frames(58);
   EXPECT_FALSE(Shows(Image::spr_cerrar));
+  Frames(1);
+  EXPECT_TRUE(Shows(Image::spr_cerrar));
+  Lift(kBack, 3);
   Frames(1);
   EXPECT_TRUE(Shows(Image::spr_cerrar));
 

@@ -1,6 +1,5 @@
 #include "platform/house_ads.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace posiciones {
@@ -33,11 +32,15 @@ std::string HouseAds::InterstitialStatus() const {
 
 void HouseAds::ShowInterstitial() {
   if (loaded_) showing_ = std::exchange(loaded_, std::nullopt);
+  pressed_ = false;
 }
 
 bool HouseAds::TakeTouches(std::span<const Touch> touches) {
   if (!showing_) return false;
-  if (std::ranges::count(touches, Touch::Phase::kUp, &Touch::phase) > 0) showing_.reset();
+  for (const Touch& touch : touches) {
+    if (touch.phase == Touch::Phase::kDown) pressed_ = true;
+    if (touch.phase == Touch::Phase::kUp && pressed_) showing_.reset();
+  }
   return true;
 }
 

@@ -46,6 +46,7 @@ class HouseAds : public AdService {
   Point banner_offset_;  // In units from the strip's centre, so that it outlasts a resize.
   std::optional<Image> loaded_;
   std::optional<Image> showing_;
+  bool pressed_ = false;  // A finger has come down since the interstitial appeared.
 };
 
 }  // namespace posiciones
