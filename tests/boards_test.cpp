@@ -77,6 +77,7 @@ TEST_P(Board, KeysAreLargeEnoughForAFingerAndKeepTheirShapeInEveryState) {
                          (instrument_ == Instrument::saxo && index >= 10 && index <= 11);
     EXPECT_TRUE(HoldsCircle(key, crowded ? 24 : 41)) << index;
     EXPECT_EQ(Shape(key.pressed, {}), Shape(key.open, {})) << index;
+    EXPECT_EQ(Shape(key.half_hole.value_or(key.open), {}), Shape(key.open, {})) << index;
     EXPECT_NE(FrameOf(key.pressed).png, FrameOf(key.open).png) << index;
     ++index;
   }

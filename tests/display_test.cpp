@@ -29,13 +29,49 @@ TEST(Resample, AveragesByAreaAndDoesNotDarkenEdges) {
   EXPECT_THAT(between.rgba, ElementsAre(255, 0, 0, 128, 0, 0, 255, 128, 0, 0, 0, 0));
 }
 
+// A window in memory, whose events and pixels the test can reach.
+class WindowTest : public ::testing::Test {
+ protected:
+  static sdl::Window Open() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    return {"test", Size{320, 505}};
+  }
+
+  static void Send(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&event);
+  }
+
+  sdl::Window window_ = Open();
+};
+
+TEST_F(WindowTest, RepaintsOnlyForAnotherPictureOrSizeOrWhenExposed) {
+  SDL_Window* const native = SDL_GetWindowFromID(1);
+  const auto repaints = [&](const Picture& picture) {
+    window_.Poll();
+    SDL_FillRect(SDL_GetWindowSurface(native), nullptr, 0);
+    window_.Show(picture);
+    return *static_cast<Uint32*>(SDL_GetWindowSurface(native)->pixels) != 0;
+  };
+  Picture picture;
+  EXPECT_TRUE(repaints(picture));
+  EXPECT_FALSE(repaints(picture));
+  picture.DrawText("A", {100, 100}, Font::font1, kBlack);
+  EXPECT_TRUE(repaints(picture));
+  Send(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_TRUE(repaints(picture));
+  SDL_SetWindowSize(native, 640, 1200);
+  EXPECT_TRUE(repaints(picture));
+  EXPECT_EQ(window_.viewport().pixels(), (Size{640, 1200}));
+}
+
 // Xvfb has no touch screen, so the fingers are handed to SDL as events.
-TEST(Window, MakesTouchesOfFingersAndCancelsThemWhenItLosesFocus) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  sdl::Window window("test", Size{320, 505});
-  EXPECT_THAT(window.Poll(), IsEmpty());
+TEST_F(WindowTest, MakesTouchesOfFingersAndCancelsThemWhenItLosesFocus) {
+  EXPECT_THAT(window_.Poll(), IsEmpty());
 
   const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event event{};
@@ -45,12 +81,9 @@ TEST(Window, MakesTouchesOfFingersAndCancelsThemWhenItLosesFocus) {
   finger(SDL_FINGERDOWN, 4, 0.5, 0.5);
   finger(SDL_FINGERDOWN, 9, 0.25, 0);
   finger(SDL_FINGERUP, 4, 1, 1);
-  SDL_Event focus{};
-  focus.window.type = SDL_WINDOWEVENT;
-  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  SDL_PushEvent(&focus);
+  Send(SDL_WINDOWEVENT_FOCUS_LOST);
 
-  EXPECT_THAT(window.Poll(),
+  EXPECT_THAT(window_.Poll(),
               ElementsAre(Touch{Touch::Phase::kDown, 4, {320, 505}},
                           Touch{Touch::Phase::kDown, 9, {160, 0}},
                           Touch{Touch::Phase::kUp, 4, {640, 1010}}, Touch{Touch::Phase::kCancel}));

@@ -151,11 +151,13 @@ TEST(TouchQueue, KeepsFingersTogetherAndSuccessiveTapsApart) {
   EXPECT_TRUE(queue.empty());
 }
 
-TEST(FrameClock, NeverRunsAheadOfSixtyFramesASecond) {
+TEST(FrameClock, NeitherRunsAheadOfSixtyFramesASecondNorFallsBehind) {
   const auto start = std::chrono::steady_clock::now();
   FrameClock clock;
   for (int frames = 0; frames <= 12;) frames += clock.WaitForFrames();
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(101));
+  EXPECT_EQ(clock.WaitForFrames(), 6);
 }
 
 }  // namespace
