@@ -103,7 +103,7 @@ std::unique_ptr<Process> Desktop::StartApp(std::vector<std::string> command,
                                            const std::filesystem::path& output) {
   WaitForColour(kInfo, kBlack);  // An earlier window has gone.
   auto app = Start(std::move(command), output);
-  WaitForColour(kInfo + Point{20, 0}, kWhite);
+  WaitForMenu();
   return app;
 }
 
@@ -134,6 +134,9 @@ void Desktop::WaitForColour(Point at, Colour colour) {
   WaitUntil("the colour at " + std::to_string(Whole(at.x)) + ", " + std::to_string(Whole(at.y)),
             [&] { return ColourAt(at) == colour; });
 }
+
+// The face of the info button is the sign of it.
+void Desktop::WaitForMenu() { WaitForColour(kInfo + Point{20, 0}, kWhite); }
 
 Raster Desktop::Screenshot() {
   return x_->Read({0, 0, Whole(viewport_.pixels().width), Whole(viewport_.pixels().height), {}});

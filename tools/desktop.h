@@ -40,6 +40,7 @@ class Desktop {
 
   Colour ColourAt(Point at);
   void WaitForColour(Point at, Colour colour);
+  void WaitForMenu();
   Raster Screenshot();
   // How often anything on the screen was painted since the last call.
   int TakeRepaints();

@@ -29,7 +29,7 @@ class Tour {
     const auto app = desktop_.Start(desktop_.AppCommand(notebook_.path()));
     desktop_.WaitForColour(kInfo, kPaper);
     Save("splash");
-    desktop_.WaitForColour(kInfo + Point{20, 0}, kWhite);
+    desktop_.WaitForMenu();
     Shoot("menu", {kFlag});
     Shoot("menu-english", {kEnglishFlag});
 

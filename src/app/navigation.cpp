@@ -3,12 +3,6 @@
 #include "art/images.h"
 
 namespace posiciones {
-namespace {
-
-constexpr Point kTopLeft{54, 44};
-constexpr Point kTopRight{586, 44};
-
-}  // namespace
 
 void AddBackButton(Context& app) {
   app.runtime.Create<Button>(kTopLeft, Image::spr_atras, [&app] {

@@ -54,6 +54,10 @@ struct Picker {
   constexpr int FirstPage() const { return index * kSlots; }
 };
 
+// Where the buttons of a screen's top corners stand.
+inline constexpr Point kTopLeft{54, 44};
+inline constexpr Point kTopRight{586, 44};
+
 Screen PickerScreen(Picker picker);
 Screen BoardScreen(Instrument instrument);
 

@@ -34,7 +34,7 @@ void AddNoteButton(Context& app) {
 }
 
 void AddReturnButton(Context& app) {
-  app.runtime.Create<Button>(Point{54, 44}, Image::spr_atras, [&app] { Return(app); });
+  app.runtime.Create<Button>(kTopLeft, Image::spr_atras, [&app] { Return(app); });
 }
 
 void Return(Context& app) {

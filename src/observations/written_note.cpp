@@ -33,7 +33,7 @@ void sistemaDeGuardado(Context& app) {
 }
 
 void AddSaveButton(Context& app) {
-  app.runtime.Create<Button>(Point{586, 44}, Image::spr_guardar, [&app] {
+  app.runtime.Create<Button>(kTopRight, Image::spr_guardar, [&app] {
     sistemaDeGuardado(app);
     Return(app);
   });
